@@ -36,8 +36,9 @@ std::int32_t callWithTwoDoublesAndInt(void* address, const double* arguments) {
 Caller callerFor(const std::vector<CType>& argumentTypes, CType resultType) {
     if (resultType == C_INT) {
         if (argumentTypes == std::vector{C_DOUBLE, C_DOUBLE}) return callWithTwoDoubles;
-        if (argumentTypes == std::vector{C_DOUBLE, C_DOUBLE, C_INT})
+        if (argumentTypes == std::vector{C_DOUBLE, C_DOUBLE, C_INT}) {
             return callWithTwoDoublesAndInt;
+        }
     }
     fatal_error("declare_c_func has no caller for this signature.");
 }
@@ -63,7 +64,7 @@ int linkFailed(const std::string& name, const std::string& libraryAndReason) {
     return NO_ROUTINE;
 }
 
-// Apart from c_func, whose every call would otherwise pay for making room for the message.
+// Kept out of c_func, where every call would pay for the room that the message needs.
 [[noreturn, gnu::noinline]] void failUnlinked() {
     fatal_error("A library function was called that is not linked." + linkFailures);
 }

@@ -90,8 +90,7 @@ void dismissMenu() {
 }
 
 void pointAtMenu(const XMotionEvent& motion) {
-    // fl_handle would keep the motion back until further events arrive, and the highlight would
-    // lag.
+    // fl_handle would keep the motion back until the next event, and the highlight would lag.
     Fl::e_x_root = motion.x_root;
     Fl::e_y_root = motion.y_root;
     Fl::grab()->handle(FL_MOVE);
