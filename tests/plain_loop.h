@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "toolkit/types.h"
+
 struct View {
     double x0;
     double y0;
@@ -14,6 +16,11 @@ constexpr View startView{-2, -1.25, 2.5 / 480};
 constexpr View viewAround(double x, double y, double height) {
     const double step = height / 480;
     return {x - 260 * step, y - 240 * step, step};
+}
+
+/// The view whose origin is this pixel of another view.
+constexpr View section(View view, Point corner, double step) {
+    return {view.x0 + corner.x * view.step, view.y0 + corner.y * view.step, step};
 }
 
 constexpr View periodThreeBulb = viewAround(-0.1226, 0.7449, 0.25);

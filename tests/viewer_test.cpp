@@ -58,11 +58,6 @@ protected:
         EXPECT_EQ(originY, view.y0);
         EXPECT_EQ(pixelStep, view.step);
     }
-
-    /// The view whose corner is this pixel of the start view.
-    static View sectionAt(Point corner, double step) {
-        return {-2 + corner.x * startStep, -1.25 + corner.y * startStep, step};
-    }
 };
 
 TEST_F(Viewer, StartsWithItsControlsAndTheMirroredPicture) {
@@ -133,7 +128,7 @@ TEST_F(Viewer, DragSelectsASectionInEveryDirectionAndSize) {
         EXPECT_THAT(screen.done, ElementsAre("outline " + drag.outline + " rgb(224,224,224)",
                                              whiteText(drag.corner, drag.coordinate), waitText,
                                              fullPicture, duration));
-        expectView(sectionAt(drag.newOrigin, (startStep * drag.side) / 480));
+        expectView(section(startView, drag.newOrigin, (startStep * drag.side) / 480));
     }
 }
 
@@ -147,8 +142,8 @@ TEST_F(Viewer, DragWithoutWidthOrHeightOnlyRecomputes) {
 
 TEST_F(Viewer, ReleaseUsesTheLastPressInTheViewOfTheMoment) {
     run({mouse(LEFT_DOWN, {100, 50}), mouse(LEFT_UP, {340, 200}), mouse(LEFT_UP, {227, 60})});
-    const View first = sectionAt({100, 50}, startStep / 2);
-    expectView({first.x0 + 100 * first.step, first.y0 + 50 * first.step, first.step * 127 / 480});
+    const View first = section(startView, {100, 50}, startStep / 2);
+    expectView(section(first, {100, 50}, first.step * 127 / 480));
 }
 
 TEST_F(Viewer, IgnoresOtherMouseEventsAndAReleaseBeforeAnyPress) {
@@ -190,7 +185,7 @@ TEST_F(Viewer, RightClickZoomsAroundThePointByTheChosenFactor) {
                                              whiteText(click.point, click.coordinate),
                                              whiteText(click.below, "Zoomfaktor: " + factor),
                                              waitText, fullPicture, duration));
-        expectView(sectionAt(click.newOrigin, startStep / click.factor));
+        expectView(section(startView, click.newOrigin, startStep / click.factor));
     }
 }
 
@@ -200,7 +195,7 @@ TEST_F(Viewer, LimitCommandsRecomputeTheSameView) {
         run({mouse(RIGHT_DOWN, {260, 240}), choose("Iter" + std::to_string(limit))});
         EXPECT_THAT(screen.done, ElementsAre(waitText, fullPicture, duration));
         EXPECT_EQ(palette.size(), limit + 1);
-        expectView(sectionAt({140, 120}, startStep / 2));
+        expectView(section(startView, {140, 120}, startStep / 2));
     }
 }
 

@@ -60,10 +60,6 @@ private:
 
 Expected startPicture() { return {startView, 100, true}; }
 
-View section(View view, Point corner, double step) {
-    return {view.x0 + corner.x * view.step, view.y0 + corner.y * view.step, step};
-}
-
 Rect textAt(int x, int y, int width = 130) { return {x, y, width, 14}; }
 
 const Rect seconds = textAt(0, 0, 60);
@@ -161,9 +157,13 @@ protected:
         desktop.moveTo({client.x + point.x, client.y + point.y});
     }
 
-    void click(Point point, unsigned button = Button1) const {
+    void press(Point point, unsigned button = Button1) const {
         moveTo(point);
         desktop.press(button);
+    }
+
+    void click(Point point, unsigned button = Button1) const {
+        press(point, button);
         desktop.release(button);
     }
 
@@ -199,8 +199,7 @@ TEST_F(RealWindow, ShowsTheStartPictureAndRepaintsOnlyWhatNeedsIt) {
     EXPECT_TRUE(desktop.outer(window) == (Rect{50, 50, 520, 520}));
     desktop.type(XK_Escape);
 
-    moveTo({100, 50});
-    desktop.press(Button1);
+    press({100, 50});
     ASSERT_TRUE(shows(startPicture(), {seconds, textAt(100, 50)}));
     const auto coordinate = look(textAt(100, 50));
 
@@ -218,8 +217,7 @@ TEST_F(RealWindow, ShowsTheStartPictureAndRepaintsOnlyWhatNeedsIt) {
 
 TEST_F(RealWindow, TourThroughADragARightClickAndTheMenus) {
     ASSERT_NO_FATAL_FAILURE(start());
-    moveTo({100, 50});
-    desktop.press(Button1);
+    press({100, 50});
     ASSERT_TRUE(shows(startPicture(), {seconds, textAt(100, 50)}));
     moveTo({340, 200});
     desktop.release(Button1);
@@ -280,8 +278,7 @@ TEST_F(RealWindow, MenuIsGoneBeforeItsSweepAndTheDurationStaysUntilARepaint) {
 
 TEST_F(RealWindow, MenusOtherButtonsAndReleasesOutsideDoNotZoom) {
     ASSERT_NO_FATAL_FAILURE(start());
-    moveTo({300, 300});
-    desktop.press(Button1);
+    press({300, 300});
     ASSERT_TRUE(shows(startPicture(), {seconds, textAt(300, 300)}));
     moveTo({700, 400});
     desktop.release(Button1);
@@ -289,13 +286,11 @@ TEST_F(RealWindow, MenusOtherButtonsAndReleasesOutsideDoNotZoom) {
 
     openMenu(faktor4);
     ASSERT_TRUE(eventually([&] { return look({faktor4.menuX + 25, 16, 1, 1}).at(0) == grey; }));
-    moveTo({400, 100});
-    desktop.press(Button1);
+    press({400, 100});
     ASSERT_TRUE(shows(startPicture(), {seconds, textAt(300, 300)}));
     desktop.release(Button1);
 
-    moveTo({50, 400});
-    desktop.press(Button1);
+    press({50, 400});
     ASSERT_TRUE(shows(startPicture(), {seconds, textAt(300, 300), textAt(50, 400)}));
     expectCleanExit();
 }
