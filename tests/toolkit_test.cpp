@@ -57,17 +57,22 @@ TEST(Toolkit, TellsDoubleClicksByButtonTimeAndDistance) {
         Point position;
         int arrivesAs;
     };
+    // clang-format off
     const std::vector<Press> presses{
-        {LEFT_DOWN, 0, {10, 10}, 513},    {LEFT_UP, 100, {10, 10}, 514},
-        {LEFT_DOWN, 500, {12, 8}, 515},   {LEFT_DOWN, 510, {12, 8}, 513},  // a third press
-        {LEFT_DOWN, 1011, {12, 8}, 513},                                   // too late
-        {LEFT_DOWN, 1020, {9, 8}, 513},                                    // too far across
-        {LEFT_DOWN, 1030, {9, 11}, 513},                                   // too far down
-        {RIGHT_DOWN, 1040, {9, 11}, 516},                                  // another button
-        {RIGHT_DOWN, 1050, {9, 11}, 518}, {RIGHT_DOWN, 0xFFFFFFF0, {9, 11}, 516},
+        {LEFT_DOWN, 0, {10, 10}, 513},
+        {LEFT_UP, 100, {10, 10}, 514},
+        {LEFT_DOWN, 500, {12, 8}, 515},
+        {LEFT_DOWN, 510, {12, 8}, 513},  // a third press
+        {LEFT_DOWN, 1011, {12, 8}, 513},  // too late
+        {LEFT_DOWN, 1020, {9, 8}, 513},  // too far across
+        {LEFT_DOWN, 1030, {9, 11}, 513},  // too far down
+        {RIGHT_DOWN, 1040, {9, 11}, 516},  // another button
+        {RIGHT_DOWN, 1050, {9, 11}, 518},
+        {RIGHT_DOWN, 0xFFFFFFF0, {9, 11}, 516},
         {RIGHT_DOWN, 5, {9, 11}, 518},  // the clock has wrapped round
         {MOUSE_WHEEL, 6, {9, 11}, 522},
     };
+    // clang-format on
     const ControlId window = makeWindow();
     std::vector<int> expected;
     for (const auto& [code, milliseconds, position, arrivesAs] : presses) {

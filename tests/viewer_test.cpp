@@ -96,32 +96,17 @@ TEST_F(Viewer, DragSelectsASectionInEveryDirectionAndSize) {
         Point newOrigin;
         int side;
     };
-    for (const Drag& drag : std::vector<Drag>{
-             {{100, 50},
-              {340, 200},
-              "100,50 240x240",
-              "340,290",
-              "{-0.229167,0.260417}",
-              {100, 50},
-              240},
-             // With this side, any other order of operations gives another step.
-             {{300, 100},
-              {231, 110},
-              "231,100 69x69",
-              "231,169",
-              "{-0.796875,-0.369792}",
-              {231, 100},
-              69},
-             {{300, 400},
-              {200, 100},
-              "200,300 100x100",
-              "200,300",
-              "{-0.958333,0.312500}",
-              {200, 100},
-              100},
-             {{383, 241}, {384, 5}, "383,240 1x1", "384,240", "{0,0}", {383, 5}, 1},
-             {{0, 0}, {960, 1}, "0,0 960x960", "960,960", "{3,3.750000}", {0, 0}, 960},
-         }) {
+    // clang-format off
+    const std::vector<Drag> drags{
+        {{100, 50}, {340, 200}, "100,50 240x240", "340,290", "{-0.229167,0.260417}", {100, 50}, 240},
+        // With this side, any other order of operations gives another step.
+        {{300, 100}, {231, 110}, "231,100 69x69", "231,169", "{-0.796875,-0.369792}", {231, 100}, 69},
+        {{300, 400}, {200, 100}, "200,300 100x100", "200,300", "{-0.958333,0.312500}", {200, 100}, 100},
+        {{383, 241}, {384, 5}, "383,240 1x1", "384,240", "{0,0}", {383, 5}, 1},
+        {{0, 0}, {960, 1}, "0,0 960x960", "960,960", "{3,3.750000}", {0, 0}, 960},
+    };
+    // clang-format on
+    for (const Drag& drag : drags) {
         SCOPED_TRACE(drag.outline);
         SetUp();
         run({mouse(LEFT_DOWN, drag.from), mouse(LEFT_UP, drag.to)});
@@ -161,23 +146,14 @@ TEST_F(Viewer, RightClickZoomsAroundThePointByTheChosenFactor) {
         std::string outline, point, coordinate, below;
         Point newOrigin;
     };
-    for (const Click& click : std::vector<Click>{
-             {2, {260, 240}, "140,120 240x240", "260,240", "{-0.645833,0}", "260,260", {140, 120}},
-             {4,
-              {10, 470},
-              "-50,410 120x120",
-              "10,470",
-              "{-1.947917,1.197917}",
-              "10,490",
-              {-50, 410}},
-             {8,
-              {-48, 720},
-              "-78,690 60x60",
-              "-48,720",
-              "{-2.250000,2.500000}",
-              "-48,740",
-              {-78, 690}},
-         }) {
+    // clang-format off
+    const std::vector<Click> clicks{
+        {2, {260, 240}, "140,120 240x240", "260,240", "{-0.645833,0}", "260,260", {140, 120}},
+        {4, {10, 470}, "-50,410 120x120", "10,470", "{-1.947917,1.197917}", "10,490", {-50, 410}},
+        {8, {-48, 720}, "-78,690 60x60", "-48,720", "{-2.250000,2.500000}", "-48,740", {-78, 690}},
+    };
+    // clang-format on
+    for (const Click& click : clicks) {
         SetUp();
         const std::string factor = std::to_string(click.factor);
         run({choose("Faktor 8"), choose("Faktor " + factor), mouse(RIGHT_DOWN, click.at)});
