@@ -109,14 +109,16 @@ Rect Desktop::inner(Window window) const {
     return area;
 }
 
-Rect Desktop::outer(Window window) const {
+Window Desktop::frameOf(Window window) const {
     for (const Window frame : children(root_)) {
         for (const Window child : children(frame)) {
-            if (child == window) return inner(frame);
+            if (child == window) return frame;
         }
     }
-    return inner(window);
+    return window;
 }
+
+Rect Desktop::outer(Window window) const { return inner(frameOf(window)); }
 
 std::vector<unsigned long> Desktop::look(Rect area) const {
     XImage* image =
@@ -149,6 +151,13 @@ void Desktop::type(KeySym key) const {
     for (const int down : {True, False}) {
         XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), down, CurrentTime);
     }
+    XSync(display_, False);
+}
+
+void Desktop::typeWith(KeySym modifier, KeySym key) const {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, modifier), True, CurrentTime);
+    type(key);
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, modifier), False, CurrentTime);
     XSync(display_, False);
 }
 
@@ -188,6 +197,15 @@ void Desktop::minimise(Window window) const {
 void Desktop::place(Window window, Rect area) const {
     XMoveResizeWindow(display_, window, area.x, area.y, area.width, area.height);
     require(eventually([&] { return inner(window) == area; }), "the window did not move");
+}
+
+void Desktop::moveSecretly(Window window, Point corner) const {
+    const Window frame = frameOf(window);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    XChangeWindowAttributes(display_, frame, CWOverrideRedirect, &attributes);
+    XMoveWindow(display_, frame, corner.x, corner.y);
+    XSync(display_, False);
 }
 
 void Desktop::expose(Window window, Rect area) const {

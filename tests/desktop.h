@@ -33,12 +33,16 @@ public:
     void press(unsigned button) const;
     void release(unsigned button) const;
     void type(KeySym key) const;
+    void typeWith(KeySym modifier, KeySym key) const;
 
     void close(Window window) const;
     void activate(Window window) const;
     void maximise(Window window) const;
     void minimise(Window window) const;
     void place(Window window, Rect area) const;
+
+    /// Moves the window's frame so that neither the window manager nor the program is told.
+    void moveSecretly(Window window, Point corner) const;
 
     /// As if something had covered this part of the window.
     void expose(Window window, Rect area) const;
@@ -49,6 +53,7 @@ private:
               std::array<long, 3> arguments) const;
     void askWindowManager(Window about, const char* message, std::array<long, 3> arguments) const;
     std::vector<Window> children(Window window) const;
+    Window frameOf(Window window) const;  ///< the window itself, if it has none
 
     ScratchFolder home_;
     Process server_;

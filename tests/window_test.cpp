@@ -169,6 +169,10 @@ protected:
 
     void openMenu(Item item) const { click({item.menuX, -barHeight / 2}); }
 
+    bool showsMenuOf(Item item) const {
+        return eventually([&] { return look({item.menuX + 25, 16, 1, 1}).at(0) == grey; });
+    }
+
     void choose(Item item) const {
         openMenu(item);
         click({item.menuX, 9 + 17 * item.row});
@@ -285,7 +289,7 @@ TEST_F(RealWindow, MenusOtherButtonsAndReleasesOutsideDoNotZoom) {
     for (const unsigned button : {2, 4, 5, 8}) click({200, 200}, button);
 
     openMenu(faktor4);
-    ASSERT_TRUE(eventually([&] { return look({faktor4.menuX + 25, 16, 1, 1}).at(0) == grey; }));
+    ASSERT_TRUE(showsMenuOf(faktor4));
     press({400, 100});
     ASSERT_TRUE(shows(startPicture(), {seconds, textAt(300, 300)}));
     desktop.release(Button1);
@@ -302,6 +306,38 @@ TEST_F(RealWindow, OpenMenuFollowsThePointerAndDoesNotKeepTheProgramFromEnding) 
         moveTo({30, y});
         ASSERT_TRUE(eventually([&] { return look({80, y, 1, 1}).at(0) == 0x000080; })) << y;
     }
+    expectCleanExit();
+}
+
+TEST_F(RealWindow, NoKeyDoesHarmInAnOpenMenuAndTheArrowsChoose) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    for (const Item item : {neustart, hilfe}) {
+        openMenu(item);
+        ASSERT_TRUE(showsMenuOf(item));
+        moveTo({300, 300});
+        desktop.type(XK_BackSpace);
+        desktop.typeWith(XK_Shift_L, XK_Tab);
+        desktop.type(XK_Tab);  // in the last menu, this sets the trap for the next key
+        desktop.type(XK_Up);
+        desktop.type(XK_Escape);
+        ASSERT_TRUE(shows(startPicture(), {seconds}));
+    }
+
+    openMenu(faktor4);
+    ASSERT_TRUE(showsMenuOf(faktor4));
+    for (const KeySym key : {XK_Left, XK_Down, XK_Down, XK_Down, XK_Up, XK_Return}) {
+        desktop.type(key);
+    }
+    ASSERT_TRUE(shows({startView, 25}, {seconds}));
+    expectCleanExit();
+}
+
+TEST_F(RealWindow, MenuOpensUnderItsTitleAfterAMoveThatWasNotAnnounced) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    desktop.moveSecretly(window, {300, 200});
+    choose(iter25);
+    ASSERT_TRUE(shows({startView, 25}, {seconds}));
+    EXPECT_TRUE(desktop.outer(window) == (Rect{300, 200, 520, 520}));
     expectCleanExit();
 }
 

@@ -67,6 +67,12 @@ void Frame::rememberNormalPlace() {
     if (isInNormalState(fl_xid(this))) normalPlace_ = place;
 }
 
+void Frame::learnPositionFrom(const XButtonEvent& press) {
+    // These change only FLTK's record; position() would move the window.
+    x(press.x_root - press.x);
+    y(press.y_root - press.y);
+}
+
 void Frame::markDamaged(Rect area) {
     XUnionRegion(damaged_.get(), regionOf(area).get(), damaged_.get());
 }

@@ -27,6 +27,10 @@ public:
     void close();
     void rememberNormalPlace();
 
+    /// Weston places a window without telling it. FLTK would then look for the bar in the old
+    /// place, find the press outside it, and close the menu before it shows.
+    void learnPositionFrom(const XButtonEvent& press);
+
     void markDamaged(Rect area);
     void paintDamaged();
 

@@ -96,10 +96,23 @@ void pointAtMenu(const XMotionEvent& motion) {
     Fl::grab()->handle(FL_MOVE);
 }
 
+/// In a menu Tab and Backspace step like the arrows, but wrap round at the end. With the pointer
+/// off the menu that makes FLTK crash, at once or at the next Up, so it is given the arrows.
+int dispatchWithoutWrapping(int event, Fl_Window* window) {
+    if (event == FL_KEYBOARD && menuIsOpen()) {
+        if (Fl::e_keysym == FL_BackSpace) Fl::e_keysym = FL_Up;
+        if (Fl::e_keysym == FL_Tab) Fl::e_keysym = Fl::event_shift() ? FL_Up : FL_Down;
+    }
+    return Fl::handle_(event, window);
+}
+
 void deal(const XEvent& event) {
-    const Frame* frame = frameOf(event);
+    Frame* frame = frameOf(event);
     const bool forClientArea = isForClientArea(frame, event);
-    if (event.type == ButtonPress) pressedOnMenu[event.xbutton.button] = !forClientArea;
+    if (event.type == ButtonPress) {
+        pressedOnMenu[event.xbutton.button] = !forClientArea;
+        if (frame) frame->learnPositionFrom(event.xbutton);
+    }
 
     if (forClientArea) {
         reportMouse(*frame, event);
@@ -132,7 +145,10 @@ void serveOpenMenu(void* /*unused*/) {
 
 }  // namespace
 
-void interceptEvents() { Fl::add_system_handler(intercept, nullptr); }
+void interceptEvents() {
+    Fl::add_system_handler(intercept, nullptr);
+    Fl::event_dispatch(dispatchWithoutWrapping);
+}
 
 void onMenuChoice(Fl_Widget* /*bar*/, long item) {
     // Fetches the exposure of what the menu covered, so that it is repainted before the handler.
